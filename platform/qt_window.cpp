@@ -1,0 +1,132 @@
+#include "platform/qt_window.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString resource(std::string_view name, const char* extension) {
+  return QStringLiteral(":/assets/") + text(name) + QLatin1String(extension);
+}
+
+}  // namespace
+
+QtWindow::QtWindow(const FormSpec& spec)
+    : epoch_(std::chrono::steady_clock::now()),
+      window_(spec, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }) {
+  setWindowTitle(text(spec.window.caption));
+  setWindowIcon(QIcon(resource(spec.window.icon, ".ico")));
+  // Every pixel is painted here, the background included.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+
+  const PixelMapping map = pixels();
+  resize(map.width(spec.window.clientWidth), map.height(spec.window.clientHeight));
+
+  for (Picture* picture : window_.stackingOrder()) {
+    picture->setObserver(this);
+    auto& bitmap = bitmaps_[picture->bitmap()];
+    if (bitmap.isNull())
+      bitmap = QImage(resource(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // One precise wake-up for the earliest due tick of all timers: Qt would make a
+  // 1000 ms timer coarse, up to 5 % off.
+  wake_.setTimerType(Qt::PreciseTimer);
+  wake_.setSingleShot(true);
+  connect(&wake_, &QTimer::timeout, this, [this] { deliverTicks(); });
+  window_.scheduler().onStarted([this] {
+    if (!delivering_) arm();
+  });
+}
+
+QtWindow::~QtWindow() {
+  for (Picture* picture : window_.stackingOrder()) picture->setObserver(nullptr);
+}
+
+PixelMapping QtWindow::pixels() const { return PixelMapping(logicalDpiX(), logicalDpiY()); }
+
+void QtWindow::start() {
+  window_.load();
+  show();
+  arm();
+}
+
+void QtWindow::deliverTicks() {
+  delivering_ = true;
+  Scheduler& scheduler = window_.scheduler();
+  const Nanos now = scheduler.now();
+  for (Timer* timer = scheduler.next(); timer && Scheduler::dueOf(*timer) <= now;
+       timer = scheduler.next())
+    scheduler.fire(*timer, now);
+  delivering_ = false;
+  arm();
+}
+
+void QtWindow::arm() {
+  Scheduler& scheduler = window_.scheduler();
+  const Timer* timer = scheduler.next();
+  if (!timer) {
+    wake_.stop();
+    return;
+  }
+  // Rounded up: waking a moment early would deliver nothing.
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(Scheduler::dueOf(*timer) - scheduler.now());
+  wake_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+void QtWindow::pictureMoved(const Picture& picture, const Rect& before) {
+  invalidate(before);
+  invalidate(picture.rect());
+}
+
+void QtWindow::invalidate(const Rect& rect) {
+  if (const auto at = pixels().onClient(rect, width(), height()))
+    update(at->x, at->y, at->width, at->height);
+}
+
+void QtWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const Rgb background = window_.spec().background;
+  const QColor white(background.red, background.green, background.blue);
+  for (const QRect& rect : event->region()) painter.fillRect(rect, white);
+
+  const PixelMapping map = pixels();
+  for (const Picture* picture : window_.stackingOrder()) {
+    const auto at = map.onClient(picture->rect(), width(), height());
+    if (!at) continue;
+    if (!event->region().intersects(QRect(at->x, at->y, at->width, at->height))) continue;
+    painter.drawPixmap(at->x, at->y, scaled(*picture, at->width, at->height));
+  }
+}
+
+const QPixmap& QtWindow::scaled(const Picture& picture, int width, int height) {
+  Scaled& entry = scaled_[&picture];
+  if (entry.width != width || entry.height != height) {
+    // Stretched to fill, nearest neighbour: hard edges as drawn.
+    const QImage& bitmap = bitmaps_[picture.bitmap()];
+    entry.pixmap = QPixmap::fromImage(
+        bitmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    entry.width = width;
+    entry.height = height;
+  }
+  return entry.pixmap;
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event) {
+  // Each character the press yields; a key that yields none sends nothing.
+  for (const QChar c : event->text()) window_.keyPress(static_cast<std::int16_t>(c.unicode()));
+}
+
+// Tab is a character like any other here, not a focus move.
+bool QtWindow::focusNextPrevChild(bool) { return false; }
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Timer::Timer(Scheduler& scheduler, int order, int interval)
+    : scheduler_(scheduler), order_(order), interval_(interval), period_(std::chrono::milliseconds(interval)) {}
+
+void Timer::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  if (enabled)
+    scheduler_.start(*this);
+  else
+    scheduler_.stop(*this);
+}
+
+Timer& Scheduler::add(int interval, bool enabled) {
+  Timer& timer = timers_.emplace_back(Timer(*this, static_cast<int>(timers_.size()), interval));
+  timer.setEnabled(enabled);
+  return timer;
+}
+
+void Scheduler::start(Timer& timer) {
+  timer.enabled_ = true;
+  timer.due_ = now() + timer.period_;
+  // Kept in the order the timers were added, so that ties go to the earlier one.
+  const auto place = std::find_if(running_.begin(), running_.end(),
+                                  [&](const Timer* t) { return t->order_ > timer.order_; });
+  running_.insert(place, &timer);
+  if (started_) started_();
+}
+
+void Scheduler::stop(Timer& timer) {
+  timer.enabled_ = false;
+  std::erase(running_, &timer);
+}
+
+Timer* Scheduler::next() const {
+  Timer* first = nullptr;
+  for (Timer* timer : running_)
+    if (!first || timer->due_ < first->due_) first = timer;
+  return first;
+}
+
+void Scheduler::fire(Timer& timer, Nanos now) {
+  timer.due_ += timer.period_;
+  if (timer.due_ + kMaxCatchUp < now) timer.due_ = now + timer.period_;
+  if (timer.handler_) timer.handler_();
+}
+
+}  // namespace platform
