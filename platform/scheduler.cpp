@@ -23,7 +23,7 @@ Timer& Scheduler::add(int interval, bool enabled) {
 
 void Scheduler::start(Timer& timer) {
   timer.enabled_ = true;
-  timer.due_ = now() + timer.period_;
+  timer.due_ = moment() + timer.period_;
   // Kept in the order the timers were added, so that ties go to the earlier one.
   const auto place = std::find_if(running_.begin(), running_.end(),
                                   [&](const Timer* t) { return t->order_ > timer.order_; });
@@ -44,9 +44,11 @@ Timer* Scheduler::next() const {
 }
 
 void Scheduler::fire(Timer& timer, Nanos now) {
+  ticking_ = timer.due_;
   timer.due_ += timer.period_;
   if (timer.due_ + kMaxCatchUp < now) timer.due_ = now + timer.period_;
   if (timer.handler_) timer.handler_();
+  ticking_.reset();
 }
 
 }  // namespace platform

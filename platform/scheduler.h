@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,8 +17,9 @@ class Timer {
  public:
   int interval() const { return interval_; }
   bool enabled() const { return enabled_; }
-  // The interval counts from the moment the timer is switched on. Switching on
-  // a timer that already runs changes nothing: it keeps its rhythm.
+  // The interval counts from the moment the timer is switched on: inside a tick
+  // handler, that tick's due time, so that timers started by one schedule keep
+  // in step with it. Switching on a timer that already runs changes nothing.
   void setEnabled(bool enabled);
   void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
 
@@ -64,8 +66,11 @@ class Scheduler {
   void start(Timer& timer);
   void stop(Timer& timer);
 
+  Nanos moment() const { return ticking_ ? *ticking_ : now(); }
+
   std::function<Nanos()> clock_;
   std::function<void()> started_;
+  std::optional<Nanos> ticking_;  // due time of the tick being delivered
   std::deque<Timer> timers_;  // stable addresses
   std::vector<Timer*> running_;
 };

@@ -107,3 +107,18 @@ TEST(Window, LoadIsRaisedOnceAndKeysPassTheirCode) {
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(keys, (std::vector<int>{52, -1}));
 }
+
+TEST(Scheduler, TimerSwitchedOnByALateTickKeepsInStepWithIt) {
+  Nanos now{0};
+  platform::Scheduler scheduler([&] { return now; });
+  platform::Timer& second = scheduler.add(1000, true);
+  platform::Timer& fast = scheduler.add(10, false);
+  second.onTick([&] { fast.setEnabled(true); });
+  now = 1003ms;  // woken 3 ms late
+  scheduler.fire(*scheduler.next(), now);
+  EXPECT_EQ(platform::Scheduler::dueOf(fast), 1010ms);
+  // Outside a tick, the clock is the moment.
+  fast.setEnabled(false);
+  fast.setEnabled(true);
+  EXPECT_EQ(platform::Scheduler::dueOf(fast), 1013ms);
+}
