@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QString>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -21,15 +24,15 @@ QString resource(std::string_view name, const char* extension) {
 
 QtWindow::QtWindow(const FormSpec& spec)
     : epoch_(std::chrono::steady_clock::now()),
-      window_(spec, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }) {
+      window_(spec, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }),
+      pixels_(logicalDpiX(), logicalDpiY()) {
   setWindowTitle(text(spec.window.caption));
   setWindowIcon(QIcon(resource(spec.window.icon, ".ico")));
   // Every pixel is painted here, the background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
-  const PixelMapping map = pixels();
-  resize(map.width(spec.window.clientWidth), map.height(spec.window.clientHeight));
+  resize(pixels_.width(spec.window.clientWidth), pixels_.height(spec.window.clientHeight));
 
   for (Picture* picture : window_.stackingOrder()) {
     picture->setObserver(this);
@@ -38,11 +41,14 @@ QtWindow::QtWindow(const FormSpec& spec)
       bitmap = QImage(resource(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
   }
 
+  const double refreshRate = screen() && screen()->refreshRate() > 0 ? screen()->refreshRate() : 60;
+  frameInterval_ = std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(1 / refreshRate));
+
   // One precise wake-up for the earliest due tick of all timers: Qt would make a
   // 1000 ms timer coarse, up to 5 % off.
   wake_.setTimerType(Qt::PreciseTimer);
   wake_.setSingleShot(true);
-  connect(&wake_, &QTimer::timeout, this, [this] { deliverTicks(); });
+  connect(&wake_, &QTimer::timeout, this, [this] { wake(); });
   window_.scheduler().onStarted([this] {
     if (!delivering_) arm();
   });
@@ -52,15 +58,13 @@ QtWindow::~QtWindow() {
   for (Picture* picture : window_.stackingOrder()) picture->setObserver(nullptr);
 }
 
-PixelMapping QtWindow::pixels() const { return PixelMapping(logicalDpiX(), logicalDpiY()); }
-
 void QtWindow::start() {
   window_.load();
   show();
   arm();
 }
 
-void QtWindow::deliverTicks() {
+void QtWindow::wake() {
   delivering_ = true;
   Scheduler& scheduler = window_.scheduler();
   const Nanos now = scheduler.now();
@@ -68,29 +72,62 @@ void QtWindow::deliverTicks() {
        timer = scheduler.next())
     scheduler.fire(*timer, now);
   delivering_ = false;
+  lastWake_ = now;
+  present(now);
   arm();
 }
 
+// The ticks change the pictures far more often than a display shows a frame:
+// what they changed is painted at most once a frame, and never a frame late.
+void QtWindow::present(Nanos now) {
+  if (dirty_.isEmpty() || now < lastFrame_ + frameInterval_) return;
+  update(dirty_);
+  dirty_ = QRegion();
+  lastFrame_ = now;
+}
+
+// Wakes for the next due tick, or for a frame that waits to be shown. Timers
+// faster than the display's frames are woken for once a frame, every tick due
+// by then delivered in time order: nothing of them could be seen in between,
+// and waking more often costs the machine more than the drawing does.
 void QtWindow::arm() {
   Scheduler& scheduler = window_.scheduler();
-  const Timer* timer = scheduler.next();
-  if (!timer) {
+  const auto fast = [this](const Timer& timer) {
+    return std::chrono::milliseconds(timer.interval()) < frameInterval_;
+  };
+  std::optional<Nanos> next;
+  const auto wakeBy = [&next](Nanos at) { next = std::min(next.value_or(at), at); };
+  if (const Timer* timer = scheduler.next(std::not_fn(fast))) wakeBy(Scheduler::dueOf(*timer));
+  if (const Timer* timer = scheduler.next(fast))
+    wakeBy(std::max(Scheduler::dueOf(*timer), lastWake_ + frameInterval_));
+  if (!dirty_.isEmpty()) wakeBy(lastFrame_ + frameInterval_);
+  if (!next) {
     wake_.stop();
     return;
   }
   // Rounded up: waking a moment early would deliver nothing.
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(Scheduler::dueOf(*timer) - scheduler.now());
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - scheduler.now());
   wake_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void QtWindow::pictureMoved(const Picture& picture, const Rect& before) {
   invalidate(before);
   invalidate(picture.rect());
+  if (!delivering_) arm();
 }
 
 void QtWindow::invalidate(const Rect& rect) {
-  if (const auto at = pixels().onClient(rect, width(), height()))
-    update(at->x, at->y, at->width, at->height);
+  if (const auto at = pixels_.onClient(rect, width(), height()))
+    dirty_ += QRect(at->x, at->y, at->width, at->height);
+}
+
+bool QtWindow::event(QEvent* event) {
+  // Another screen may have another resolution: the pictures land elsewhere.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    pixels_ = PixelMapping(logicalDpiX(), logicalDpiY());
+    update();
+  }
+  return QWidget::event(event);
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
@@ -99,9 +136,8 @@ void QtWindow::paintEvent(QPaintEvent* event) {
   const QColor white(background.red, background.green, background.blue);
   for (const QRect& rect : event->region()) painter.fillRect(rect, white);
 
-  const PixelMapping map = pixels();
   for (const Picture* picture : window_.stackingOrder()) {
-    const auto at = map.onClient(picture->rect(), width(), height());
+    const auto at = pixels_.onClient(picture->rect(), width(), height());
     if (!at) continue;
     if (!event->region().intersects(QRect(at->x, at->y, at->width, at->height))) continue;
     painter.drawPixmap(at->x, at->y, scaled(*picture, at->width, at->height));

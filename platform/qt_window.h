@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -20,12 +21,13 @@ class QtWindow : public QWidget, private Picture::Observer {
   ~QtWindow() override;
 
   Window& services() { return window_; }
-  PixelMapping pixels() const;
+  const PixelMapping& pixels() const { return pixels_; }
 
   // Raises the load event, then shows the window.
   void start();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -33,7 +35,8 @@ class QtWindow : public QWidget, private Picture::Observer {
  private:
   void pictureMoved(const Picture& picture, const Rect& before) override;
   void invalidate(const Rect& rect);
-  void deliverTicks();
+  void wake();
+  void present(Nanos now);
   void arm();
   const QPixmap& scaled(const Picture& picture, int width, int height);
 
@@ -44,8 +47,13 @@ class QtWindow : public QWidget, private Picture::Observer {
 
   std::chrono::steady_clock::time_point epoch_;
   Window window_;
+  PixelMapping pixels_;  // of the screen the window is on
   QTimer wake_;
   bool delivering_ = false;
+  QRegion dirty_;  // changed since the last frame
+  Nanos frameInterval_;
+  Nanos lastFrame_{};
+  Nanos lastWake_{};
   std::unordered_map<std::string_view, QImage> bitmaps_;
   std::unordered_map<const Picture*, Scaled> scaled_;
 };

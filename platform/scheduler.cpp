@@ -36,15 +36,9 @@ void Scheduler::stop(Timer& timer) {
   std::erase(running_, &timer);
 }
 
-Timer* Scheduler::next() const {
-  Timer* first = nullptr;
-  for (Timer* timer : running_)
-    if (!first || timer->due_ < first->due_) first = timer;
-  return first;
-}
-
 void Scheduler::fire(Timer& timer, Nanos now) {
   ticking_ = timer.due_;
+  if (fired_) fired_(timer, timer.due_);
   timer.due_ += timer.period_;
   if (timer.due_ + kMaxCatchUp < now) timer.due_ = now + timer.period_;
   if (timer.handler_) timer.handler_();

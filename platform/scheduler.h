@@ -52,7 +52,17 @@ class Scheduler {
   Timer& add(int interval, bool enabled);
 
   // The running timer whose tick is due first, or null when none runs.
-  Timer* next() const;
+  Timer* next() const {
+    return next([](const Timer&) { return true; });
+  }
+  // The same among the timers that `eligible` accepts.
+  template <class Eligible>
+  Timer* next(Eligible eligible) const {
+    Timer* first = nullptr;
+    for (Timer* timer : running_)
+      if ((!first || timer->due_ < first->due_) && eligible(*timer)) first = timer;
+    return first;
+  }
   static Nanos dueOf(const Timer& timer) { return timer.due_; }
   // Delivers the due tick of `timer` (from next()); `now` is the time of delivery.
   void fire(Timer& timer, Nanos now);
@@ -60,6 +70,8 @@ class Scheduler {
   Nanos now() const { return clock_(); }
   // Told whenever a timer is switched on, so that a driver can wake earlier.
   void onStarted(std::function<void()> started) { started_ = std::move(started); }
+  // Told of every tick before its handler runs, with the time it was due.
+  void onFire(std::function<void(const Timer&, Nanos due)> fired) { fired_ = std::move(fired); }
 
  private:
   friend class Timer;
@@ -70,6 +82,7 @@ class Scheduler {
 
   std::function<Nanos()> clock_;
   std::function<void()> started_;
+  std::function<void(const Timer&, Nanos)> fired_;
   std::optional<Nanos> ticking_;  // due time of the tick being delivered
   std::deque<Timer> timers_;  // stable addresses
   std::vector<Timer*> running_;
