@@ -3,7 +3,7 @@
 namespace platform {
 
 Picture::Picture(const PictureSpec& spec)
-    : rect_{spec.left, spec.top, spec.width, spec.height}, bitmap_(spec.bitmap) {}
+    : rect_{spec.left, spec.top, spec.width, spec.height}, bitmap_(spec.bitmap), stretch_(spec.stretch) {}
 
 void Picture::setLeft(float left) { place({left, rect_.top, rect_.width, rect_.height}); }
 

@@ -34,6 +34,8 @@ class Picture {
   float height() const { return rect_.height; }
   const Rect& rect() const { return rect_; }
   std::string_view bitmap() const { return bitmap_; }
+  // Stretched to fill the rectangle, or shown at its own size from its top-left corner.
+  bool stretch() const { return stretch_; }
 
   void setLeft(float left);
   void setTop(float top);
@@ -49,6 +51,7 @@ class Picture {
 
   Rect rect_;
   std::string_view bitmap_;
+  bool stretch_;
   Observer* observer_ = nullptr;
 };
 

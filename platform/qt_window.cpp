@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QString>
 #include <algorithm>
-#include <functional>
-#include <optional>
 
 namespace platform {
 
@@ -42,7 +40,7 @@ QtWindow::QtWindow(const FormSpec& spec)
   }
 
   const double refreshRate = screen() && screen()->refreshRate() > 0 ? screen()->refreshRate() : 60;
-  frameInterval_ = std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(1 / refreshRate));
+  pacing_.frame = std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(1 / refreshRate));
 
   // One precise wake-up for the earliest due tick of all timers: Qt would make a
   // 1000 ms timer coarse, up to 5 % off.
@@ -72,35 +70,21 @@ void QtWindow::wake() {
        timer = scheduler.next())
     scheduler.fire(*timer, now);
   delivering_ = false;
-  lastWake_ = now;
+  pacing_.lastWake = now;
   present(now);
   arm();
 }
 
-// The ticks change the pictures far more often than a display shows a frame:
-// what they changed is painted at most once a frame, and never a frame late.
 void QtWindow::present(Nanos now) {
-  if (dirty_.isEmpty() || now < lastFrame_ + frameInterval_) return;
+  if (dirty_.isEmpty() || !pacing_.frameDue(now)) return;
   update(dirty_);
   dirty_ = QRegion();
-  lastFrame_ = now;
+  pacing_.lastFrame = now;
 }
 
-// Wakes for the next due tick, or for a frame that waits to be shown. Timers
-// faster than the display's frames are woken for once a frame, every tick due
-// by then delivered in time order: nothing of them could be seen in between,
-// and waking more often costs the machine more than the drawing does.
 void QtWindow::arm() {
   Scheduler& scheduler = window_.scheduler();
-  const auto fast = [this](const Timer& timer) {
-    return std::chrono::milliseconds(timer.interval()) < frameInterval_;
-  };
-  std::optional<Nanos> next;
-  const auto wakeBy = [&next](Nanos at) { next = std::min(next.value_or(at), at); };
-  if (const Timer* timer = scheduler.next(std::not_fn(fast))) wakeBy(Scheduler::dueOf(*timer));
-  if (const Timer* timer = scheduler.next(fast))
-    wakeBy(std::max(Scheduler::dueOf(*timer), lastWake_ + frameInterval_));
-  if (!dirty_.isEmpty()) wakeBy(lastFrame_ + frameInterval_);
+  const std::optional<Nanos> next = pacing_.nextWake(scheduler, !dirty_.isEmpty());
   if (!next) {
     wake_.stop();
     return;
@@ -147,10 +131,16 @@ void QtWindow::paintEvent(QPaintEvent* event) {
 const QPixmap& QtWindow::scaled(const Picture& picture, int width, int height) {
   Scaled& entry = scaled_[&picture];
   if (entry.width != width || entry.height != height) {
-    // Stretched to fill, nearest neighbour: hard edges as drawn.
     const QImage& bitmap = bitmaps_[picture.bitmap()];
-    entry.pixmap = QPixmap::fromImage(
-        bitmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (picture.stretch()) {
+      // Nearest neighbour: hard edges stay hard.
+      entry.pixmap = QPixmap::fromImage(
+          bitmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    } else {
+      entry.pixmap = QPixmap(width, height);
+      entry.pixmap.fill(Qt::white);
+      QPainter(&entry.pixmap).drawImage(0, 0, bitmap);
+    }
     entry.width = width;
     entry.height = height;
   }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "platform/frame_pacing.h"
 #include "platform/pixels.h"
 #include "platform/window.h"
 
@@ -51,9 +52,7 @@ class QtWindow : public QWidget, private Picture::Observer {
   QTimer wake_;
   bool delivering_ = false;
   QRegion dirty_;  // changed since the last frame
-  Nanos frameInterval_;
-  Nanos lastFrame_{};
-  Nanos lastWake_{};
+  FramePacing pacing_;
   std::unordered_map<std::string_view, QImage> bitmaps_;
   std::unordered_map<const Picture*, Scaled> scaled_;
 };
