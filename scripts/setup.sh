@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make qt6-base-dev libgtest-dev          # build
-  xvfb xauth openbox xdotool x11-utils wmctrl x11-apps  # the end-to-end test's X server
+  xvfb xauth openbox xdotool x11-utils wmctrl x11-apps libxcb1-dev  # the end-to-end test
 )
 
 missing=()

@@ -1,0 +1,67 @@
+#include "x_session.h"
+
+#include <QDeadlineTimer>
+#include <stdexcept>
+
+#include "process.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 30'000;
+
+[[noreturn]] void fail(const QString& what, QProcess& process) {
+  throw std::runtime_error(
+      (what + "\n" + QString::fromLocal8Bit(process.readAllStandardError())).toStdString());
+}
+
+void stop(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(5000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
+
+}  // namespace
+
+XSession::XSession() {
+  // The server writes its display number to the given descriptor once it
+  // takes connections: here its standard output.
+  server_.setProgram("Xvfb");
+  server_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"});
+  // Left to itself it removes its lock file and socket.
+  bindToParent(server_, SIGTERM);
+  server_.start();
+  if (!server_.waitForStarted(kStartTimeoutMs))
+    fail("Xvfb does not start: " + server_.errorString(), server_);
+  const QDeadlineTimer deadline(kStartTimeoutMs);
+  QByteArray number;
+  while (!number.contains('\n')) {
+    if (deadline.hasExpired() || server_.state() != QProcess::Running) fail("Xvfb gives no display", server_);
+    server_.waitForReadyRead(100);
+    number += server_.readAllStandardOutput();
+  }
+  display_ = ":" + QString::fromLatin1(number.trimmed());
+  qputenv("DISPLAY", display_.toLatin1());
+
+  // No session manager: the window manager alone.
+  windowManager_.setProgram("openbox");
+  windowManager_.setArguments({"--sm-disable"});
+  bindToParent(windowManager_);
+  windowManager_.start();
+  if (!windowManager_.waitForStarted(kStartTimeoutMs))
+    fail("openbox does not start: " + windowManager_.errorString(), windowManager_);
+  const bool managing = waitUntil([] { return run("wmctrl", {"-m"}, 10s).out.contains("Name: Openbox"); },
+                                  Millis(kStartTimeoutMs), 100ms);
+  if (!managing) fail("openbox does not take over the display " + display_, windowManager_);
+}
+
+XSession::~XSession() {
+  stop(windowManager_);
+  stop(server_);
+}
+
+}  // namespace e2e
