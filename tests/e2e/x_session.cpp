@@ -28,10 +28,23 @@ void stop(QProcess& process) {
 }  // namespace
 
 XSession::XSession() {
+  try {
+    start();
+  } catch (...) {
+    stop(windowManager_);
+    stop(server_);
+    throw;
+  }
+}
+
+void XSession::start() {
   // The server writes its display number to the given descriptor once it
   // takes connections: here its standard output.
   server_.setProgram("Xvfb");
-  server_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"});
+  // Without -noreset it starts afresh whenever its last client leaves, and
+  // refuses the clients that come meanwhile: the window manager among them.
+  server_.setArguments(
+      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
   // Left to itself it removes its lock file and socket.
   bindToParent(server_, SIGTERM);
   server_.start();
@@ -54,9 +67,20 @@ XSession::XSession() {
   windowManager_.start();
   if (!windowManager_.waitForStarted(kStartTimeoutMs))
     fail("openbox does not start: " + windowManager_.errorString(), windowManager_);
-  const bool managing = waitUntil([] { return run("wmctrl", {"-m"}, 10s).out.contains("Name: Openbox"); },
-                                  Millis(kStartTimeoutMs), 100ms);
-  if (!managing) fail("openbox does not take over the display " + display_, windowManager_);
+  Output manager;
+  const bool managing = waitUntil(
+      [&] {
+        windowManager_.waitForFinished(0);  // notices an early end
+        if (windowManager_.state() == QProcess::NotRunning)
+          fail(QString("openbox ended with status %1").arg(windowManager_.exitCode()), windowManager_);
+        manager = run("wmctrl", {"-m"}, 10s);
+        return manager.out.contains("Name: Openbox");
+      },
+      Millis(kStartTimeoutMs), 100ms);
+  if (!managing)
+    fail("openbox does not take over the display " + display_ + "; wmctrl -m says: " + manager.out +
+             manager.err,
+         windowManager_);
 }
 
 XSession::~XSession() {

@@ -18,6 +18,8 @@ class XSession {
   const QString& display() const { return display_; }
 
  private:
+  void start();
+
   QProcess server_;
   QProcess windowManager_;
   QString display_;
