@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "frames.h"
@@ -17,10 +20,18 @@ constexpr int kAboveDiagonal = 54;
 constexpr Millis kBeforeSecondRelease = 6900ms;
 constexpr Millis kFirstRelease = 4000ms;
 
-struct Sighting {
+// A frame looked at, and where Image7 was told in it, if it could be.
+struct Frame {
   Millis at;
-  QPoint where;
+  std::optional<QPoint> image7;
 };
+
+std::vector<Frame> sightings(const std::vector<Frame>& frames) {
+  std::vector<Frame> result;
+  std::copy_if(frames.begin(), frames.end(), std::back_inserter(result),
+               [](const Frame& f) { return f.image7.has_value(); });
+  return result;
+}
 
 class FallingTest : public ProgramTest {
  protected:
@@ -39,41 +50,41 @@ class FallingTest : public ProgramTest {
     return false;
   }
 
-  // Each sighting of Image7 until it has gone, frame after frame, the figure
-  // standing in front of it at the place given.
-  void watchImage7(const QRect& figureAt, std::vector<Sighting>& seen) {
-    bool drawn = false;  // the first frame has been painted
-    int missed = 0;      // frames running without Image7, once seen
-    int unclean = 0;     // frames running with more than expected in sight
-    // Until gone a few frames running: a grab between two parts of a repaint
-    // may miss it once.
-    while (missed < 3) {
+  // Frame after frame from the first one painted until Image7 has come and
+  // gone, the figure standing in front of it at the place given.
+  void watchImage7(const QRect& figureAt, std::vector<Frame>& frames) {
+    int missed = 0;   // frames running without Image7, once seen
+    int unclean = 0;  // frames running not as expected
+    std::optional<Millis> lastSeen;
+    // Gone once missed a few frames running, for a while: a grab between two
+    // parts of a repaint may miss it once, and the figure may hide it a moment.
+    while (!lastSeen || missed < 3 || program.sinceStart() - *lastSeen < 300ms) {
       ASSERT_LT(program.sinceStart(), 40s)
-          << (seen.empty() ? "Image7 never came into sight" : "Image7 never left");
+          << (lastSeen ? "Image7 never left" : "Image7 never came into sight");
       pause(5ms);
       const QImage frame = grab(window);
       const Millis at = program.sinceStart();
       ASSERT_EQ(frame.size(), kClient);
-      drawn = drawn || showsAt(frame, figure, figureAt.topLeft());
-      if (!drawn) continue;
+      if (frames.empty() && !showsAt(frame, figure, figureAt.topLeft())) continue;  // not painted yet
 
-      // A small part in sight may fit more than one place: no sighting then.
+      // A small part in sight may fit more than one place: not told then.
       const std::vector<QPoint> found = find(frame, image7, true, figureAt);
-      if (found.empty()) {
-        if (!seen.empty()) ++missed;
-      } else if (found.size() == 1) {
+      frames.push_back({at, found.size() == 1 ? std::optional(found.front()) : std::nullopt});
+      if (found.size() == 1) {
         missed = 0;
-        seen.push_back({at, found.front()});
+        lastSeen = at;
+      } else if (found.empty() && lastSeen) {
+        ++missed;
       }
 
-      // Before the next release nothing but the two may show: no trail left
-      // behind, no other picture. By the program's clock it is earlier still.
-      if (at < kBeforeSecondRelease) {
-        const bool clean = showsAt(frame, figure, figureAt.topLeft()) && onlyImage7OnItsWay(frame, figureAt);
-        unclean = clean ? 0 : unclean + 1;
-        ASSERT_LT(unclean, 2) << "more than the figure in front and Image7 in sight at " << at.count()
-                              << " ms: " << keep(frame, "falling-unclean");
-      }
+      // The figure shows whole, in front of all. Before the next release
+      // nothing else but Image7 may show: no trail left behind, no other
+      // picture; by the program's clock it is earlier still.
+      const bool clean = showsAt(frame, figure, figureAt.topLeft()) &&
+                         (at >= kBeforeSecondRelease || onlyImage7OnItsWay(frame, figureAt));
+      unclean = clean ? 0 : unclean + 1;
+      ASSERT_LT(unclean, 2) << "the figure not whole in front, or more besides Image7 in sight, at "
+                            << at.count() << " ms: " << keep(frame, "falling-unclean");
     }
   }
 };
@@ -81,19 +92,20 @@ class FallingTest : public ProgramTest {
 }  // namespace
 
 TEST_F(FallingTest, Image7ComesInAtTheTopLeftAndCrossesDownRight) {
-  std::vector<Sighting> seen;
-  ASSERT_NO_FATAL_FAILURE(watchImage7(kFigure, seen));
+  std::vector<Frame> frames;
+  ASSERT_NO_FATAL_FAILURE(watchImage7(kFigure, frames));
+  const std::vector<Frame> seen = sightings(frames);
 
   ASSERT_GE(seen.size(), 3u);
   EXPECT_GE(seen.front().at, kFirstRelease) << "Image7 in sight before the 4th second";
-  EXPECT_LT(seen.front().where.x(), kClient.width() / 2) << "first seen far from the top-left corner";
-  EXPECT_GT(seen.back().where.x(), kClient.width() / 2) << "last seen far from the right edge";
+  EXPECT_LT(seen.front().image7->x(), kClient.width() / 2) << "first seen far from the top-left corner";
+  EXPECT_GT(seen.back().image7->x(), kClient.width() / 2) << "last seen far from the right edge";
   int positions = 1;
   for (std::size_t i = 0; i < seen.size(); ++i) {
-    const QPoint where = seen[i].where;
+    const QPoint where = *seen[i].image7;
     EXPECT_EQ(where.y(), where.x() - kAboveDiagonal) << "off the diagonal at " << seen[i].at.count() << " ms";
     if (i == 0) continue;
-    const QPoint before = seen[i - 1].where;
+    const QPoint before = *seen[i - 1].image7;
     EXPECT_GE(where.x(), before.x()) << "moved back at " << seen[i].at.count() << " ms";
     if (where != before) ++positions;
   }
@@ -101,19 +113,31 @@ TEST_F(FallingTest, Image7ComesInAtTheTopLeftAndCrossesDownRight) {
 }
 
 TEST_F(FallingTest, Image7PassesBehindTheFigure) {
-  // Fifteen steps up, 1500 twips, put the figure in Image7's way.
-  const QRect figureAt = kFigure.translated(0, -100);
+  // 25 steps up, 2500 twips, put the figure across Image7's way.
+  const QRect figureAt = kFigure.translated(0, -167);
   ASSERT_TRUE(activate());
-  ASSERT_TRUE(press(QStringList(15, "8")));
+  ASSERT_TRUE(press(QStringList(25, "8")));
   ASSERT_TRUE(waitUntil([&] { return find(grab(window), figure) == std::vector{figureAt.topLeft()}; }, 15s))
       << "the figure did not get into Image7's way";
 
-  std::vector<Sighting> seen;
-  ASSERT_NO_FATAL_FAILURE(watchImage7(figureAt, seen));
-  const bool behind = std::any_of(seen.begin(), seen.end(), [&](const Sighting& s) {
-    return QRect(s.where, kImage7).intersects(figureAt);
-  });
-  EXPECT_TRUE(behind) << "Image7 never seen passing behind the figure";
+  std::vector<Frame> frames;
+  ASSERT_NO_FATAL_FAILURE(watchImage7(figureAt, frames));
+  // Every frame showed the figure whole. Image7 was seen overlapping it, or
+  // frames were taken while it passed: after it was seen short of the
+  // figure and before it was seen past it.
+  const auto overlaps = [&](const Frame& f) {
+    return f.image7 && QRect(*f.image7, kImage7).intersects(figureAt);
+  };
+  const auto before = [&](const Frame& f) {
+    return f.image7 && f.image7->y() + kImage7.height() <= figureAt.top();
+  };
+  const auto past = [&](const Frame& f) { return f.image7 && f.image7->x() > figureAt.right(); };
+  const auto afterLastBefore = std::find_if(frames.rbegin(), frames.rend(), before).base();
+  const auto firstPast = std::find_if(frames.begin(), frames.end(), past);
+  ASSERT_TRUE(afterLastBefore != frames.begin() && firstPast != frames.end())
+      << "Image7 not seen on both sides";
+  EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), overlaps) || firstPast - afterLastBefore >= 1)
+      << "no frame while Image7 was behind the figure";
 }
 
 }  // namespace e2e

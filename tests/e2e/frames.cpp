@@ -72,8 +72,12 @@ std::vector<QPoint> find(const QImage& frame, const QImage& picture, bool clippe
   const Rows rows(picture);
   const qsizetype enough = std::max<qsizetype>(1, rows.colouredCount / 8);
   const int w = picture.width(), h = picture.height();
-  const QRect places = clipped ? QRect(QPoint(1 - w, 1 - h), QPoint(frame.width() - 1, frame.height() - 1))
-                               : QRect(QPoint(0, 0), QPoint(frame.width() - w, frame.height() - h));
+  QRect places = clipped ? QRect(QPoint(1 - w, 1 - h), QPoint(frame.width() - 1, frame.height() - 1))
+                         : QRect(QPoint(0, 0), QPoint(frame.width() - w, frame.height() - h));
+  // A coloured pixel in sight lands on one: the picture overlaps their bounds.
+  const QRect coloured = nonWhite(frame, covered);
+  if (coloured.isEmpty()) return {};
+  places &= QRect(coloured.topLeft() - QPoint(w - 1, h - 1), coloured.bottomRight());
   std::vector<QPoint> found;
   for (int top = places.top(); top <= places.bottom(); ++top) {
     const int firstRow = std::max(0, -top), endRow = std::min(h, frame.height() - top);
