@@ -60,7 +60,11 @@ void XSession::start() {
   display_ = ":" + QString::fromLatin1(number.trimmed());
   qputenv("DISPLAY", display_.toLatin1());
 
-  // No session manager: the window manager alone.
+  // No session manager: the window manager alone, as Debian sets it up, not
+  // as the user may have.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", home_.path());
+  windowManager_.setProcessEnvironment(environment);
   windowManager_.setProgram("openbox");
   windowManager_.setArguments({"--sm-disable"});
   bindToParent(windowManager_);

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace e2e {
 
@@ -22,6 +23,7 @@ class XSession {
 
   QProcess server_;
   QProcess windowManager_;
+  QTemporaryDir home_;  // for the window manager's settings: none
   QString display_;
 };
 
