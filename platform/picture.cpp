@@ -2,8 +2,10 @@
 
 namespace platform {
 
-Picture::Picture(const PictureSpec& spec)
-    : rect_{spec.left, spec.top, spec.width, spec.height}, bitmap_(spec.bitmap), stretch_(spec.stretch) {}
+Picture::Picture(const PictureLayout& layout)
+    : rect_{layout.left, layout.top, layout.width, layout.height},
+      bitmap_(layout.bitmap),
+      stretch_(layout.stretch) {}
 
 void Picture::setLeft(float left) { place({left, rect_.top, rect_.width, rect_.height}); }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ class Picture {
     ~Observer() = default;
   };
 
-  explicit Picture(const PictureSpec& spec);
+  explicit Picture(const PictureLayout& layout);
 
   float left() const { return rect_.left; }
   float top() const { return rect_.top; }

@@ -20,17 +20,17 @@ QString resource(std::string_view name, const char* extension) {
 
 }  // namespace
 
-QtWindow::QtWindow(const FormSpec& spec)
+QtWindow::QtWindow(const FormLayout& layout)
     : epoch_(std::chrono::steady_clock::now()),
-      window_(spec, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }),
+      window_(layout, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }),
       pixels_(logicalDpiX(), logicalDpiY()) {
-  setWindowTitle(text(spec.window.caption));
-  setWindowIcon(QIcon(resource(spec.window.icon, ".ico")));
+  setWindowTitle(text(layout.window.caption));
+  setWindowIcon(QIcon(resource(layout.window.icon, ".ico")));
   // Every pixel is painted here, the background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
-  resize(pixels_.width(spec.window.clientWidth), pixels_.height(spec.window.clientHeight));
+  resize(pixels_.width(layout.window.clientWidth), pixels_.height(layout.window.clientHeight));
 
   for (Picture* picture : window_.stackingOrder()) {
     picture->setObserver(this);
@@ -116,7 +116,7 @@ bool QtWindow::event(QEvent* event) {
 
 void QtWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const Rgb background = window_.spec().background;
+  const Rgb background = window_.layout().background;
   const QColor white(background.red, background.green, background.blue);
   for (const QRect& rect : event->region()) painter.fillRect(rect, white);
 

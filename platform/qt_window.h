@@ -18,7 +18,7 @@ namespace platform {
 // ticks in real time on the GUI thread and hands it the characters typed.
 class QtWindow : public QWidget, private Picture::Observer {
  public:
-  explicit QtWindow(const FormSpec& spec);
+  explicit QtWindow(const FormLayout& layout);
   ~QtWindow() override;
 
   Window& services() { return window_; }

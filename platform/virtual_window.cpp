@@ -2,7 +2,7 @@
 
 namespace platform {
 
-VirtualWindow::VirtualWindow(const FormSpec& spec) : window_(spec, [this] { return now_; }) {}
+VirtualWindow::VirtualWindow(const FormLayout& layout) : window_(layout, [this] { return now_; }) {}
 
 void VirtualWindow::advance(Nanos by) {
   const Nanos until = now_ + by;

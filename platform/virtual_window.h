@@ -8,7 +8,7 @@ namespace platform {
 // play hours of ticks in moments, the same way every time.
 class VirtualWindow {
  public:
-  explicit VirtualWindow(const FormSpec& spec);
+  explicit VirtualWindow(const FormLayout& layout);
 
   Window& services() { return window_; }
   Nanos now() const { return now_; }

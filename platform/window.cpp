@@ -2,13 +2,13 @@
 
 namespace platform {
 
-Window::Window(const FormSpec& spec, std::function<Nanos()> clock)
-    : spec_(spec.window), scheduler_(std::move(clock)) {
-  pictures_.reserve(spec.pictures.size());
-  for (const PictureSpec& picture : spec.pictures) pictures_.emplace_back(picture);
-  for (const TimerSpec& timer : spec.timers)
+Window::Window(const FormLayout& layout, std::function<Nanos()> clock)
+    : layout_(layout.window), scheduler_(std::move(clock)) {
+  pictures_.reserve(layout.pictures.size());
+  for (const PictureLayout& picture : layout.pictures) pictures_.emplace_back(picture);
+  for (const TimerLayout& timer : layout.timers)
     timers_.push_back(&scheduler_.add(timer.interval, timer.enabled));
-  for (const ControlRef& control : spec.controls)
+  for (const ControlRef& control : layout.controls)
     if (control.kind == ControlKind::Image) stacking_.push_back(&image(control.number));
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 #include "platform/picture.h"
 #include "platform/scheduler.h"
 
@@ -15,11 +15,11 @@ namespace platform {
 // window shows it on screen; the virtual window drives it from a hand-set clock.
 class Window {
  public:
-  Window(const FormSpec& spec, std::function<Nanos()> clock);
+  Window(const FormLayout& layout, std::function<Nanos()> clock);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  const WindowSpec& spec() const { return spec_; }
+  const WindowLayout& layout() const { return layout_; }
   Picture& image(int number) { return pictures_.at(number - 1); }
   Timer& timer(int number) { return *timers_.at(number - 1); }
   Scheduler& scheduler() { return scheduler_; }
@@ -36,7 +36,7 @@ class Window {
   void keyPress(std::int16_t keyAscii);
 
  private:
-  WindowSpec spec_;
+  WindowLayout layout_;
   Scheduler scheduler_;
   std::vector<Picture> pictures_;
   std::vector<Timer*> timers_;

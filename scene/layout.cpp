@@ -4,7 +4,7 @@ namespace scene::layout {
 
 using platform::ControlKind;
 
-const platform::WindowSpec kWindow = {
+const platform::WindowLayout kWindow = {
     .name = "Form1",
     .caption = "Form1",
     .background = {255, 255, 255},
@@ -14,7 +14,7 @@ const platform::WindowSpec kWindow = {
 };
 
 // clang-format off
-const std::array<platform::PictureSpec, 30> kPictures = {{
+const std::array<platform::PictureLayout, 30> kPictures = {{
   // picture left   top   width height stretch bitmap
   {1,       4080,  6000, 1335, 1215,  true,   "Image1"},
   {2,       2640,  2280, 1425, 1425,  true,   "Image2"},
@@ -68,7 +68,7 @@ const std::array<Bitmap, 16> kBitmaps = {{
   {"Image21",   99,   94},
 }};
 
-const std::array<platform::TimerSpec, 25> kTimers = {{
+const std::array<platform::TimerLayout, 25> kTimers = {{
   // timer interval running
   {1,      10,     false},
   {2,      11,     false},
@@ -116,6 +116,6 @@ constexpr std::array<platform::ControlRef, 55> controlTable() {
 
 const std::array<platform::ControlRef, 55> kControls = controlTable();
 
-const platform::FormSpec kForm1 = {kWindow, kPictures, kTimers, kControls};
+const platform::FormLayout kForm1 = {kWindow, kPictures, kTimers, kControls};
 
 }  // namespace scene::layout

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 // The stored layout of the window Form1: fixed when the program is built.
 namespace scene::layout {
@@ -14,12 +14,12 @@ struct Bitmap {
   int width, height;  // pixels
 };
 
-extern const platform::WindowSpec kWindow;
-extern const std::array<platform::PictureSpec, 30> kPictures;
+extern const platform::WindowLayout kWindow;
+extern const std::array<platform::PictureLayout, 30> kPictures;
 extern const std::array<Bitmap, 16> kBitmaps;
-extern const std::array<platform::TimerSpec, 25> kTimers;
+extern const std::array<platform::TimerLayout, 25> kTimers;
 extern const std::array<platform::ControlRef, 55> kControls;
 
-extern const platform::FormSpec kForm1;
+extern const platform::FormLayout kForm1;
 
 }  // namespace scene::layout

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kClientWidth = 8970, kClientHeight = 8445;
 
-const platform::PictureSpec& image(int number) { return layout::kPictures.at(number - 1); }
+const platform::PictureLayout& image(int number) { return layout::kPictures.at(number - 1); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ TEST(Layout, EveryPictureAsStored) {
   };
   for (int number = 1; number <= 30; ++number) {
     SCOPED_TRACE(number);
-    const platform::PictureSpec& picture = image(number);
+    const platform::PictureLayout& picture = image(number);
     const Row& row = expected[number - 1];
     EXPECT_EQ(picture.number, number);
     EXPECT_EQ(picture.left, row.left);

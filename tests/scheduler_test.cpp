@@ -11,11 +11,11 @@ using platform::Nanos;
 namespace {
 
 // Three timers of our own, none running at start.
-constexpr platform::TimerSpec kTimers[] = {{1, 10, false}, {2, 15, false}, {3, 1000, false}};
-constexpr platform::FormSpec kSpec = {{"W", "W", {255, 255, 255}, 100, 100, "W"}, {}, kTimers, {}};
+constexpr platform::TimerLayout kTimers[] = {{1, 10, false}, {2, 15, false}, {3, 1000, false}};
+constexpr platform::FormLayout kLayout = {{"W", "W", {255, 255, 255}, 100, 100, "W"}, {}, kTimers, {}};
 
 struct Clock {
-  platform::VirtualWindow virtualWindow{kSpec};
+  platform::VirtualWindow virtualWindow{kLayout};
   std::vector<std::string> log;  // "timer@ms" for every tick delivered
 
   Clock() {
@@ -94,7 +94,7 @@ TEST(Scheduler, LateWakeUpCatchesUpABitButSkipsALongStall) {
 }
 
 TEST(Window, LoadIsRaisedOnceAndKeysPassTheirCode) {
-  platform::VirtualWindow virtualWindow(kSpec);
+  platform::VirtualWindow virtualWindow(kLayout);
   platform::Window& window = virtualWindow.services();
   int loads = 0;
   std::vector<int> keys;

@@ -13,7 +13,7 @@ struct Rgb {
   std::uint8_t red, green, blue;
 };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string_view name;
   std::string_view caption;
   Rgb background;
@@ -22,14 +22,14 @@ struct WindowSpec {
   std::string_view icon;  // name of the icon among the program's resources
 };
 
-struct PictureSpec {
+struct PictureLayout {
   int number;  // ImageN
   float left, top, width, height;
   bool stretch;
   std::string_view bitmap;  // name of the bitmap among the program's resources
 };
 
-struct TimerSpec {
+struct TimerLayout {
   int number;  // TimerN
   int interval;  // milliseconds
   bool enabled;
@@ -44,10 +44,10 @@ struct ControlRef {
   friend bool operator==(const ControlRef&, const ControlRef&) = default;
 };
 
-struct FormSpec {
-  WindowSpec window;
-  std::span<const PictureSpec> pictures;  // ImageN at index N - 1
-  std::span<const TimerSpec> timers;  // TimerN at index N - 1
+struct FormLayout {
+  WindowLayout window;
+  std::span<const PictureLayout> pictures;  // ImageN at index N - 1
+  std::span<const TimerLayout> timers;  // TimerN at index N - 1
   std::span<const ControlRef> controls;  // the control table; its pictures in stacking order
 };
 
