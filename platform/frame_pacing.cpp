@@ -13,7 +13,7 @@ std::optional<Nanos> FramePacing::nextWake(const Scheduler& scheduler, bool fram
   const auto wakeBy = [&next](Nanos at) { next = std::min(next.value_or(at), at); };
   if (const Timer* timer = scheduler.next(std::not_fn(fast))) wakeBy(Scheduler::dueOf(*timer));
   if (const Timer* timer = scheduler.next(fast))
-    wakeBy(std::max(Scheduler::dueOf(*timer), lastWake + frame));
+    wakeBy(std::max(Scheduler::dueOf(*timer), lastWake + (quiet() ? kQuiet : frame)));
   if (frameWaiting) wakeBy(lastFrame + frame);
   return next;
 }

@@ -18,12 +18,18 @@ QString resource(std::string_view name, const char* extension) {
   return QStringLiteral(":/assets/") + text(name) + QLatin1String(extension);
 }
 
+Nanos frameInterval(const QScreen* screen) {
+  const double refreshRate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+  return std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(1 / refreshRate));
+}
+
 }  // namespace
 
 QtWindow::QtWindow(const FormLayout& layout)
     : epoch_(std::chrono::steady_clock::now()),
       window_(layout, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }),
-      pixels_(logicalDpiX(), logicalDpiY()) {
+      pixels_(logicalDpiX(), logicalDpiY()),
+      driver_(window_, frameInterval(screen()), *this) {
   setWindowTitle(text(layout.window.caption));
   setWindowIcon(QIcon(resource(layout.window.icon, ".ico")));
   // Every pixel is painted here, the background included.
@@ -33,76 +39,44 @@ QtWindow::QtWindow(const FormLayout& layout)
   resize(pixels_.width(layout.window.clientWidth), pixels_.height(layout.window.clientHeight));
 
   for (Picture* picture : window_.stackingOrder()) {
-    picture->setObserver(this);
     auto& bitmap = bitmaps_[picture->bitmap()];
     if (bitmap.isNull())
       bitmap = QImage(resource(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
   }
 
-  const double refreshRate = screen() && screen()->refreshRate() > 0 ? screen()->refreshRate() : 60;
-  pacing_.frame = std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(1 / refreshRate));
-
-  // One precise wake-up for the earliest due tick of all timers: Qt would make a
-  // 1000 ms timer coarse, up to 5 % off.
+  // One precise wake-up for the driver: Qt would make a 1000 ms timer coarse,
+  // up to 5 % off.
   wake_.setTimerType(Qt::PreciseTimer);
   wake_.setSingleShot(true);
-  connect(&wake_, &QTimer::timeout, this, [this] { wake(); });
-  window_.scheduler().onStarted([this] {
-    if (!delivering_) arm();
-  });
-}
-
-QtWindow::~QtWindow() {
-  for (Picture* picture : window_.stackingOrder()) picture->setObserver(nullptr);
+  connect(&wake_, &QTimer::timeout, this, [this] { driver_.wake(); });
 }
 
 void QtWindow::start() {
   window_.load();
   show();
-  arm();
+  driver_.start();
 }
 
-void QtWindow::wake() {
-  delivering_ = true;
-  Scheduler& scheduler = window_.scheduler();
-  const Nanos now = scheduler.now();
-  for (Timer* timer = scheduler.next(); timer && Scheduler::dueOf(*timer) <= now;
-       timer = scheduler.next())
-    scheduler.fire(*timer, now);
-  delivering_ = false;
-  pacing_.lastWake = now;
-  present(now);
-  arm();
-}
-
-void QtWindow::present(Nanos now) {
-  if (dirty_.isEmpty() || !pacing_.frameDue(now)) return;
-  update(dirty_);
-  dirty_ = QRegion();
-  pacing_.lastFrame = now;
-}
-
-void QtWindow::arm() {
-  Scheduler& scheduler = window_.scheduler();
-  const std::optional<Nanos> next = pacing_.nextWake(scheduler, !dirty_.isEmpty());
-  if (!next) {
+void QtWindow::wakeAt(std::optional<Nanos> at) {
+  if (!at) {
     wake_.stop();
     return;
   }
   // Rounded up: waking a moment early would deliver nothing.
-  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - scheduler.now());
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*at - window_.scheduler().now());
   wake_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
-void QtWindow::pictureMoved(const Picture& picture, const Rect& before) {
-  invalidate(before);
-  invalidate(picture.rect());
-  if (!delivering_) arm();
+bool QtWindow::invalidate(const Rect& rect) {
+  const auto at = pixels_.onClient(rect, width(), height());
+  if (!at) return false;
+  dirty_ += QRect(at->x, at->y, at->width, at->height);
+  return true;
 }
 
-void QtWindow::invalidate(const Rect& rect) {
-  if (const auto at = pixels_.onClient(rect, width(), height()))
-    dirty_ += QRect(at->x, at->y, at->width, at->height);
+void QtWindow::present() {
+  update(dirty_);
+  dirty_ = QRegion();
 }
 
 bool QtWindow::event(QEvent* event) {
@@ -149,7 +123,7 @@ const QPixmap& QtWindow::scaled(const Picture& picture, int width, int height) {
 
 void QtWindow::keyPressEvent(QKeyEvent* event) {
   // Each character the press yields; a key that yields none sends nothing.
-  for (const QChar c : event->text()) window_.keyPress(static_cast<std::int16_t>(c.unicode()));
+  for (const QChar c : event->text()) driver_.keyPress(static_cast<std::int16_t>(c.unicode()));
 }
 
 // Tab is a character like any other here, not a focus move.

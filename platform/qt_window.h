@@ -8,20 +8,21 @@
 #include <chrono>
 #include <unordered_map>
 
-#include "platform/frame_pacing.h"
+#include "platform/driver.h"
 #include "platform/pixels.h"
 #include "platform/window.h"
 
 namespace platform {
 
-// The window on screen: shows the pictures of a Window, delivers its timer
-// ticks in real time on the GUI thread and hands it the characters typed.
-class QtWindow : public QWidget, private Picture::Observer {
+// The window on screen: shows the pictures of a Window, and lets a Driver
+// deliver its timer ticks in real time on the GUI thread and hand it the
+// characters typed.
+class QtWindow : public QWidget, private Driver::Host {
  public:
   explicit QtWindow(const FormLayout& layout);
-  ~QtWindow() override;
 
   Window& services() { return window_; }
+  const Driver& driver() const { return driver_; }
   const PixelMapping& pixels() const { return pixels_; }
 
   // Raises the load event, then shows the window.
@@ -34,11 +35,9 @@ class QtWindow : public QWidget, private Picture::Observer {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void pictureMoved(const Picture& picture, const Rect& before) override;
-  void invalidate(const Rect& rect);
-  void wake();
-  void present(Nanos now);
-  void arm();
+  void wakeAt(std::optional<Nanos> at) override;
+  bool invalidate(const Rect& rect) override;
+  void present() override;
   const QPixmap& scaled(const Picture& picture, int width, int height);
 
   struct Scaled {
@@ -50,11 +49,10 @@ class QtWindow : public QWidget, private Picture::Observer {
   Window window_;
   PixelMapping pixels_;  // of the screen the window is on
   QTimer wake_;
-  bool delivering_ = false;
   QRegion dirty_;  // changed since the last frame
-  FramePacing pacing_;
   std::unordered_map<std::string_view, QImage> bitmaps_;
   std::unordered_map<const Picture*, Scaled> scaled_;
+  Driver driver_;  // last: it watches the pictures and arms wake_
 };
 
 }  // namespace platform

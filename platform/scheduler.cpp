@@ -36,11 +36,22 @@ void Scheduler::stop(Timer& timer) {
   std::erase(running_, &timer);
 }
 
-void Scheduler::fire(Timer& timer, Nanos now) {
+void Scheduler::deliverDue(Nanos until) {
+  for (Timer* timer = next(); timer && timer->due_ <= until; timer = next()) fire(*timer);
+}
+
+void Scheduler::wake(Nanos asked, Nanos now) {
+  if (const Nanos late = now - asked; late > kStall) {
+    for (Timer* timer : running_) timer->due_ += late;
+    paused_ += late;
+  }
+  deliverDue(now);
+}
+
+void Scheduler::fire(Timer& timer) {
   ticking_ = timer.due_;
   if (fired_) fired_(timer, timer.due_);
   timer.due_ += timer.period_;
-  if (timer.due_ + kMaxCatchUp < now) timer.due_ = now + timer.period_;
   if (timer.handler_) timer.handler_();
   ticking_.reset();
 }

@@ -41,9 +41,12 @@ class Timer {
 // is its owner's: real time in the window, a hand-driven one in tests.
 class Scheduler {
  public:
-  // A timer that falls further behind than this skips the ticks it missed
-  // rather than delivering them in one burst (after a suspend, say).
-  static constexpr Nanos kMaxCatchUp = std::chrono::seconds(1);
+  // A driver woken later than this after the moment it asked for was stalled
+  // (stopped, or starved by a busy machine). A quarter second is well beyond
+  // the lateness of an ordinary busy moment, which is caught up in time order;
+  // past it the user has seen the scene freeze, and it resumes where it froze
+  // rather than jumping ahead or bursting.
+  static constexpr Nanos kStall = std::chrono::milliseconds(250);
 
   explicit Scheduler(std::function<Nanos()> clock) : clock_(std::move(clock)) {}
   Scheduler(const Scheduler&) = delete;
@@ -64,10 +67,21 @@ class Scheduler {
     return first;
   }
   static Nanos dueOf(const Timer& timer) { return timer.due_; }
-  // Delivers the due tick of `timer` (from next()); `now` is the time of delivery.
-  void fire(Timer& timer, Nanos now);
+
+  // Delivers every tick due by `until`, one at a time, earliest first, ties in
+  // timer order; a tick that a handler makes due by then is delivered too.
+  void deliverDue(Nanos until);
+  // The same for a driver that asked to be woken at `asked` and was woken at
+  // `now`: after a stall the scene's clock stands still for the lateness, so
+  // every running timer's schedule moves by that much first.
+  void wake(Nanos asked, Nanos now);
+  // How long the scene's clock has stood still, in all.
+  Nanos paused() const { return paused_; }
 
   Nanos now() const { return clock_(); }
+  // The time of what is being handled: inside a tick, its due time.
+  Nanos moment() const { return ticking_ ? *ticking_ : now(); }
+
   // Told whenever a timer is switched on, so that a driver can wake earlier.
   void onStarted(std::function<void()> started) { started_ = std::move(started); }
   // Told of every tick before its handler runs, with the time it was due.
@@ -77,13 +91,13 @@ class Scheduler {
   friend class Timer;
   void start(Timer& timer);
   void stop(Timer& timer);
-
-  Nanos moment() const { return ticking_ ? *ticking_ : now(); }
+  void fire(Timer& timer);
 
   std::function<Nanos()> clock_;
   std::function<void()> started_;
   std::function<void(const Timer&, Nanos)> fired_;
   std::optional<Nanos> ticking_;  // due time of the tick being delivered
+  Nanos paused_{0};
   std::deque<Timer> timers_;  // stable addresses
   std::vector<Timer*> running_;
 };

@@ -2,17 +2,18 @@
 
 namespace platform {
 
-VirtualWindow::VirtualWindow(const FormLayout& layout) : window_(layout, [this] { return now_; }) {}
+VirtualWindow::VirtualWindow(const FormLayout& layout) : window_(layout, [this] { return clock_; }) {}
 
 void VirtualWindow::advance(Nanos by) {
-  const Nanos until = now_ + by;
+  clock_ += by;
+  window_.scheduler().deliverDue(clock_);
+}
+
+void VirtualWindow::stall(Nanos by) {
   Scheduler& scheduler = window_.scheduler();
-  for (Timer* timer = scheduler.next(); timer && Scheduler::dueOf(*timer) <= until;
-       timer = scheduler.next()) {
-    now_ = Scheduler::dueOf(*timer);
-    scheduler.fire(*timer, now_);
-  }
-  now_ = until;
+  const Timer* waitedFor = scheduler.next();
+  clock_ += by;
+  if (waitedFor) scheduler.wake(Scheduler::dueOf(*waitedFor), clock_);
 }
 
 }  // namespace platform

@@ -11,13 +11,17 @@ class VirtualWindow {
   explicit VirtualWindow(const FormLayout& layout);
 
   Window& services() { return window_; }
-  Nanos now() const { return now_; }
+  // Inside a tick, the time it was due: the clock stands at each tick in turn.
+  Nanos now() const { return window_.scheduler().moment(); }
   // Moves the clock forward, delivering every tick that falls due on the way
-  // one at a time in time order, the clock standing at each tick's due time.
+  // on time.
   void advance(Nanos by);
+  // The program stands still for a while, as when stopped or starved, and is
+  // then woken for the tick it was waiting for.
+  void stall(Nanos by);
 
  private:
-  Nanos now_{0};
+  Nanos clock_{0};
   Window window_;
 };
 

@@ -23,6 +23,7 @@ class Window {
   Picture& image(int number) { return pictures_.at(number - 1); }
   Timer& timer(int number) { return *timers_.at(number - 1); }
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
   // The pictures from the bottom of the stack to the top: the control table's
   // order, so its last picture is drawn over all others.
   std::span<Picture* const> stackingOrder() const { return stacking_; }

@@ -69,27 +69,38 @@ TEST(VirtualClock, StoppedTimerSendsNothing) {
   EXPECT_FALSE(clock.timer(1).enabled());
 }
 
-// How a real-time driver delivers: everything due at a late wake-up, at once.
-TEST(Scheduler, LateWakeUpCatchesUpABitButSkipsALongStall) {
-  struct Case {
+// A driver woken late catches up in time order; one stalled for longer has
+// the clock stand still for the lateness instead: nothing bursts, nothing skips.
+TEST(Scheduler, LateWakeUpCatchesUpButAStallPausesEveryTimer) {
+  const struct {
     Nanos late;
-    int ticks;
+    int ticks;  // delivered at the late wake-up
+    Nanos paused;
+  } cases[] = {
+      {0ms, 1, 0ms},
+      {35ms, 4, 0ms},
+      {250ms, 26, 0ms},  // at the threshold: still caught up
+      {251ms, 1, 251ms},
+      {1h, 1, 1h},
   };
-  for (const Case& c : {Case{35ms, 3}, Case{1s, 100}, Case{1h, 1}}) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.late / 1ms);
     Nanos now{0};
     platform::Scheduler scheduler([&] { return now; });
-    int ticks = 0;
-    platform::Timer& timer = scheduler.add(10, true);
-    timer.onTick([&] { ++ticks; });
-    now = c.late;
-    for (platform::Timer* t = scheduler.next(); t && platform::Scheduler::dueOf(*t) <= now;
-         t = scheduler.next())
-      scheduler.fire(*t, now);
-    EXPECT_EQ(ticks, c.ticks);
-    // The next tick is due within one interval from now: back in rhythm.
-    EXPECT_GT(platform::Scheduler::dueOf(timer), now);
-    EXPECT_LE(platform::Scheduler::dueOf(timer), now + 10ms);
+    std::vector<Nanos> dues;
+    scheduler.onFire([&](const platform::Timer&, Nanos due) { dues.push_back(due); });
+    platform::Timer& fast = scheduler.add(10, true);
+    platform::Timer& slow = scheduler.add(1000, false);
+    now = 500ms;
+    slow.setEnabled(true);
+    now = 10ms + c.late;
+    scheduler.wake(10ms, now);  // asked for the first tick
+    EXPECT_EQ(dues.size(), std::size_t(c.ticks));
+    EXPECT_EQ(scheduler.paused(), c.paused);
+    // Every schedule moved alike: the next tick falls where it would have
+    // fallen had the clock stood still.
+    EXPECT_EQ(platform::Scheduler::dueOf(fast), 10ms * (c.ticks + 1) + c.paused);
+    EXPECT_EQ(platform::Scheduler::dueOf(slow), 1500ms + c.paused);
   }
 }
 
@@ -115,7 +126,7 @@ TEST(Scheduler, TimerSwitchedOnByALateTickKeepsInStepWithIt) {
   platform::Timer& fast = scheduler.add(10, false);
   second.onTick([&] { fast.setEnabled(true); });
   now = 1003ms;  // woken 3 ms late
-  scheduler.fire(*scheduler.next(), now);
+  scheduler.deliverDue(now);
   EXPECT_EQ(platform::Scheduler::dueOf(fast), 1010ms);
   // Outside a tick, the clock is the moment.
   fast.setEnabled(false);
