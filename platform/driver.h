@@ -40,6 +40,7 @@ class Driver : private Picture::Observer {
   // A character typed: every tick due by now is delivered before it.
   void keyPress(std::int16_t keyAscii);
 
+  Nanos frame() const { return pacing_.frame; }
   // Wake-ups so far, for the benchmark.
   long wakes() const { return wakes_; }
   // The last moment by which every due tick was delivered.
