@@ -1,11 +1,19 @@
 #include <QApplication>
+#include <iostream>
 
+#include "app/arguments.h"
 #include "platform/qt_window.h"
 #include "scene/form1.h"
 #include "scene/layout.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  if (const auto status = app::handleArguments(argc, argv, std::cout, std::cerr)) return *status;
+
+  // Qt sees the program's name alone: none of its own options (-geometry,
+  // -platform, ...) may override the stored layout. What it reads from the
+  // environment still applies.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   platform::QtWindow window(scene::layout::kForm1);
   scene::Form1 form(window.services());
   window.start();
