@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/arguments.h"
+#include "app/platform_start.h"
 #include "platform/qt_window.h"
 #include "scene/form1.h"
 #include "scene/layout.h"
@@ -13,7 +14,10 @@ int main(int argc, char* argv[]) {
   // -platform, ...) may override the stored layout. What it reads from the
   // environment still applies.
   int qtArgc = 1;
+  app::PlatformStartGuard guard;
   QApplication application(qtArgc, argv);
+  guard.started();
+
   platform::QtWindow window(scene::layout::kForm1);
   scene::Form1 form(window.services());
   window.start();

@@ -1,5 +1,6 @@
 // The built program started as a user starts it, where it must end on its own
-// before opening a window: with arguments. No X server is needed.
+// before opening a window: with arguments, and without a display it can use.
+// No X server is needed.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -110,6 +111,39 @@ TEST(Start, WithoutArgumentsOpensItsWindowAndRunsOn) {
   const Outcome run = start({}, {{"QT_QPA_PLATFORM", "offscreen"}});
   EXPECT_FALSE(run.ended) << run;
 }
+
+struct DisplayCase {
+  const char* name;
+  std::map<QString, QString> environment;
+  const char* named;  // what the one line names
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class NoUsableDisplay : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(NoUsableDisplay, OneLineAndStatusOneWithoutCoreDump) {
+  const DisplayCase& c = GetParam();
+  const Outcome run = start({}, c.environment);
+  ASSERT_TRUE(run.ended) << run;
+  EXPECT_FALSE(run.crashed) << run;
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_TRUE(run.leftBehind.isEmpty()) << run.leftBehind.join(", ").toStdString();
+  EXPECT_EQ(run.out, "") << run;
+  EXPECT_TRUE(run.err.startsWith("falling-scene: ")) << run;
+  EXPECT_TRUE(run.err.endsWith('\n') && run.err.count('\n') == 1) << run;
+  EXPECT_TRUE(run.err.contains(c.named)) << run;
+  EXPECT_FALSE(run.err.contains("einstall")) << run;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoUsableDisplay,
+    testing::Values(DisplayCase{"display_unset", {}, "DISPLAY is not set"},
+                    // Nothing listens there on any machine this runs on.
+                    DisplayCase{"display_without_server", {{"DISPLAY", ":987"}}, "':987'"},
+                    DisplayCase{"display_garbled", {{"DISPLAY", "no display"}}, "'no display'"},
+                    DisplayCase{"unknown_platform", {{"QT_QPA_PLATFORM", "nosuch"}}, "'nosuch'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
