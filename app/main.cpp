@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "app/arguments.h"
+#include "app/asset_check.h"
 #include "app/platform_start.h"
+#include "app/program_name.h"
 #include "platform/qt_window.h"
 #include "scene/form1.h"
 #include "scene/layout.h"
@@ -17,6 +19,12 @@ int main(int argc, char* argv[]) {
   app::PlatformStartGuard guard;
   QApplication application(qtArgc, argv);
   guard.started();
+
+  if (const auto problem = app::firstUnreadableAsset(scene::layout::kForm1)) {
+    std::cerr << app::kProgramName << ": cannot read its built-in image " << problem->path.toStdString() << " ("
+              << problem->reason.toStdString() << "); the program is incomplete: build it again\n";
+    return 1;
+  }
 
   platform::QtWindow window(scene::layout::kForm1);
   scene::Form1 form(window.services());

@@ -8,15 +8,13 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/resource_path.h"
+
 namespace platform {
 
 namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString resource(std::string_view name, const char* extension) {
-  return QStringLiteral(":/assets/") + text(name) + QLatin1String(extension);
-}
 
 }  // namespace
 
@@ -25,7 +23,7 @@ QtWindow::QtWindow(const FormLayout& layout)
       window_(layout, [this] { return Nanos(std::chrono::steady_clock::now() - epoch_); }),
       pixels_(logicalDpiX(), logicalDpiY()) {
   setWindowTitle(text(layout.window.caption));
-  setWindowIcon(QIcon(resource(layout.window.icon, ".ico")));
+  setWindowIcon(QIcon(resourcePath(layout.window.icon, ".ico")));
   // Every pixel is painted here, the background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -36,7 +34,7 @@ QtWindow::QtWindow(const FormLayout& layout)
     picture->setObserver(this);
     auto& bitmap = bitmaps_[picture->bitmap()];
     if (bitmap.isNull())
-      bitmap = QImage(resource(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
+      bitmap = QImage(resourcePath(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
   }
 
   const double refreshRate = screen() && screen()->refreshRate() > 0 ? screen()->refreshRate() : 60;
