@@ -3,6 +3,7 @@
 
 #include "app/arguments.h"
 #include "app/asset_check.h"
+#include "app/end_on_destroy.h"
 #include "app/platform_start.h"
 #include "app/program_name.h"
 #include "platform/qt_window.h"
@@ -29,5 +30,6 @@ int main(int argc, char* argv[]) {
   platform::QtWindow window(scene::layout::kForm1);
   scene::Form1 form(window.services());
   window.start();
+  const app::EndOnDestroy endOnDestroy(window);
   return QApplication::exec();
 }
