@@ -8,15 +8,13 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/resource_path.h"
+
 namespace platform {
 
 namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString resource(std::string_view name, const char* extension) {
-  return QStringLiteral(":/assets/") + text(name) + QLatin1String(extension);
-}
 
 Nanos frameInterval(const QScreen* screen) {
   const double refreshRate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
@@ -31,7 +29,7 @@ QtWindow::QtWindow(const FormLayout& layout)
       pixels_(logicalDpiX(), logicalDpiY()),
       driver_(window_, frameInterval(screen()), *this) {
   setWindowTitle(text(layout.window.caption));
-  setWindowIcon(QIcon(resource(layout.window.icon, ".ico")));
+  setWindowIcon(QIcon(resourcePath(layout.window.icon, ".ico")));
   // Every pixel is painted here, the background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -41,7 +39,7 @@ QtWindow::QtWindow(const FormLayout& layout)
   for (Picture* picture : window_.stackingOrder()) {
     auto& bitmap = bitmaps_[picture->bitmap()];
     if (bitmap.isNull())
-      bitmap = QImage(resource(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
+      bitmap = QImage(resourcePath(picture->bitmap(), ".bmp")).convertToFormat(QImage::Format_RGB32);
   }
 
   // One precise wake-up for the driver: Qt would make a 1000 ms timer coarse,

@@ -85,4 +85,10 @@ TEST_F(ProgramTest, ClosingThroughTheWindowManagerEndsItWithStatusZero) {
   EXPECT_TRUE(program.exitsCleanly(10s)) << program.log();
 }
 
+TEST_F(ProgramTest, WindowDestroyedByAnotherClientEndsItWithStatusZero) {
+  // XDestroyWindow from outside, not a request to close.
+  ASSERT_TRUE(run("xdotool", {"windowclose", QString::number(window)}).ok());
+  EXPECT_TRUE(program.exitsCleanly(1s)) << program.log();
+}
+
 }  // namespace e2e

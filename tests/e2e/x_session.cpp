@@ -1,6 +1,9 @@
 #include "x_session.h"
 
+#include <unistd.h>
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <stdexcept>
 
 #include "process.h"
@@ -10,11 +13,30 @@ namespace e2e {
 namespace {
 
 constexpr int kStartTimeoutMs = 30'000;
+// Xvfb that finds no display to take tries them all, some 60,000, in seconds.
+constexpr int kDisplayTimeoutMs = 10'000;
+constexpr qsizetype kKeptErrorBytes = 8192;
 
-[[noreturn]] void fail(const QString& what, QProcess& process) {
-  throw std::runtime_error(
-      (what + "\n" + QString::fromLocal8Bit(process.readAllStandardError())).toStdString());
+// What a server's diagnostics come to, in one line: X servers explain a fatal
+// error on the line after "Fatal server error:".
+QString gist(const QByteArray& diagnostics) {
+  QStringList lines;
+  for (QString line : QString::fromLocal8Bit(diagnostics).split('\n')) {
+    line = line.remove("(EE)").simplified();
+    if (!line.isEmpty()) lines.append(line);
+  }
+  const qsizetype fatal = lines.indexOf("Fatal server error:");
+  if (fatal >= 0 && fatal + 1 < lines.size()) return lines[fatal + 1];
+  return lines.isEmpty() ? QString() : lines.back();
 }
+
+// One line, whatever the process printed.
+[[noreturn]] void fail(const QString& what, const QByteArray& diagnostics) {
+  const QString why = gist(diagnostics);
+  throw std::runtime_error((why.isEmpty() ? what : what + ": " + why).toStdString());
+}
+
+[[noreturn]] void fail(const QString& what, QProcess& process) { fail(what, process.readAllStandardError()); }
 
 void stop(QProcess& process) {
   if (process.state() == QProcess::NotRunning) return;
@@ -38,6 +60,11 @@ XSession::XSession() {
 }
 
 void XSession::start() {
+  // Else Xvfb tries every display in turn before it gives up.
+  const QString sockets = "/tmp/.X11-unix";
+  if (QDir(sockets).exists() && access(sockets.toLocal8Bit().constData(), W_OK | X_OK) != 0)
+    fail("Xvfb cannot make its socket: " + sockets + " is not writable", QByteArray());
+
   // The server writes its display number to the given descriptor once it
   // takes connections: here its standard output.
   server_.setProgram("Xvfb");
@@ -50,12 +77,17 @@ void XSession::start() {
   server_.start();
   if (!server_.waitForStarted(kStartTimeoutMs))
     fail("Xvfb does not start: " + server_.errorString(), server_);
-  const QDeadlineTimer deadline(kStartTimeoutMs);
-  QByteArray number;
+  const QDeadlineTimer deadline(kDisplayTimeoutMs);
+  QByteArray number, diagnostics;
   while (!number.contains('\n')) {
-    if (deadline.hasExpired() || server_.state() != QProcess::Running) fail("Xvfb gives no display", server_);
+    if (deadline.hasExpired() || server_.state() != QProcess::Running) {
+      diagnostics += server_.readAllStandardError();
+      fail("Xvfb gives no display", diagnostics);
+    }
     server_.waitForReadyRead(100);
     number += server_.readAllStandardOutput();
+    // It may say the same thing for each display it tries: the last words tell.
+    diagnostics = (diagnostics + server_.readAllStandardError()).right(kKeptErrorBytes);
   }
   display_ = ":" + QString::fromLatin1(number.trimmed());
   qputenv("DISPLAY", display_.toLatin1());
