@@ -17,13 +17,16 @@ int PixelMapping::size(float twips, double twipsPerPixel) {
 
 std::optional<PixelRect> PixelMapping::onClient(const Rect& rect, int clientWidth,
                                                 int clientHeight) const {
+  // Worked in double until the edge is known to lie near the client area. The
+  // cheapest tests first: most pictures that move have fallen far below it.
+  // NaN fails every test.
+  const double y = std::floor(rect.top / twipsPerPixelY_);
+  if (!(y < clientHeight)) return std::nullopt;
+  const double x = std::floor(rect.left / twipsPerPixelX_);
+  if (!(x < clientWidth)) return std::nullopt;
   const int w = width(rect.width);
   const int h = height(rect.height);
-  // Worked in double until the edge is known to lie near the client area.
-  const double x = std::floor(rect.left / twipsPerPixelX_);
-  const double y = std::floor(rect.top / twipsPerPixelY_);
-  const bool inside = x < clientWidth && x + w > 0 && y < clientHeight && y + h > 0;
-  if (!inside) return std::nullopt;  // NaN lands here too
+  if (!(x + w > 0 && y + h > 0)) return std::nullopt;
   return PixelRect{static_cast<int>(x), static_cast<int>(y), w, h};
 }
 
